@@ -1,0 +1,2 @@
+// On the simulated PC the functions of platform/io.h are ordinary ones, in services.cpp.
+#pragma once
