@@ -3,6 +3,7 @@
 
 constexpr int IRQ_LINES_PER_CONTROLLER = 8;
 constexpr int IRQ_LINES = 2 * IRQ_LINES_PER_CONTROLLER;
+constexpr int CASCADE_LINE = 2; // the master's line on which the slave controller signals
 
 constexpr int irq_vector(int irq) {
     constexpr int MASTER_FIRST_VECTOR = 0x08;
@@ -25,3 +26,4 @@ void _restore_irq(int irq);
 
 // For handlers: tells the controllers that the interrupt on this line has been served.
 void end_of_interrupt(int irq);
+void end_of_interrupt_at_slave();

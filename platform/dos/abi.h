@@ -57,7 +57,7 @@
 #define REGISTERS_BYTES 50
 
 // struct irq_slot
-#define IRQ_SLOTS 2 // the timer and the card
+#define IRQ_SLOTS 3 // the timer and the card, which takes two on IRQ 2
 #define IRQ_SLOT_HANDLER 0
 #define IRQ_SLOT_PREVIOUS 4
 #define IRQ_SLOT_BYTES 16

@@ -10,7 +10,6 @@ constexpr uint16_t MASTER_MASK = 0x21;
 constexpr uint16_t SLAVE_COMMAND = 0xA0;
 constexpr uint16_t SLAVE_MASK = 0xA1;
 constexpr uint8_t NON_SPECIFIC_END_OF_INTERRUPT = 0x20;
-constexpr int CASCADE_LINE = 2;
 
 // The lines that were found masked and are open now, a bit for each.
 unsigned opened_lines = 0;
@@ -50,5 +49,7 @@ void _restore_irq(int irq) {
 INTERRUPT_CODE void end_of_interrupt(int irq) {
     outportb(MASTER_COMMAND, NON_SPECIFIC_END_OF_INTERRUPT);
     if (irq >= IRQ_LINES_PER_CONTROLLER)
-        outportb(SLAVE_COMMAND, NON_SPECIFIC_END_OF_INTERRUPT);
+        end_of_interrupt_at_slave();
 }
+
+INTERRUPT_CODE void end_of_interrupt_at_slave() { outportb(SLAVE_COMMAND, NON_SPECIFIC_END_OF_INTERRUPT); }

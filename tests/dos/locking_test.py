@@ -9,7 +9,7 @@ import unittest
 import rig
 
 HANDLER = re.compile(r"(_interrupt|sb_interrupt_test_irq)\(\)$")
-HANDLERS_OF_THE_PROGRAM, HANDLERS_OF_THE_PLATFORM = 8, 2
+HANDLERS_OF_THE_PROGRAM, HANDLERS_OF_THE_PLATFORM = 8, 3
 
 
 def covers(outer, inner):

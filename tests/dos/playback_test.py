@@ -34,7 +34,12 @@ class Playback(rig.DosTest):
     def test_each_test_alone_after_other_runs(self):
         for command in ("test-dsp", "test-opl", "test-mixer"):
             with self.subTest(command):
-                self.play(command, Machine("sbpro2", irq=5, dma=0), before=["VELMARO test-dsp"])
+                self.play(command, Machine("sbpro2", irq=5), before=["VELMARO test-dsp"])
+
+    def test_irq_2_is_the_pin_that_an_at_wires_to_line_9(self):
+        result = rig.run(["test-dsp"], Machine("sb2", irq=9), blaster="A220 I2 D1 T3")
+        self.assert_clean_run(result, expected.output("test-dsp", Machine("sb2", irq=2)))
+        self.assertEqual(ear.faults(result, expected.steps("test-dsp", "sb2")), [])
 
     def test_with_the_buffers_around_a_page_boundary_above_128_kb(self):
         # Free memory begins two, one and half a buffer below the boundary, and just above it.
