@@ -14,12 +14,14 @@ static_assert(sizeof(descriptor) == DESCRIPTOR_BYTES && offsetof(descriptor, bas
 
 namespace {
 
-constexpr uint16_t SEGMENT_LIMIT = 0xFFFF;
+constexpr uint32_t SEGMENT_LIMIT = 0xFFFF;
+constexpr uint32_t MEGABYTE_LIMIT = 0xFFFFF;
 constexpr int RIGHTS_ATTRIBUTES_SHIFT = 12;
 
-constexpr descriptor segment(uint16_t rights, uint16_t limit = SEGMENT_LIMIT) {
-    return {.limit_low = limit,
+constexpr descriptor segment(uint16_t rights, uint32_t limit = SEGMENT_LIMIT) {
+    return {.limit_low = low_word(limit),
             .access = static_cast<uint8_t>(rights),
+            .limit_high = static_cast<uint8_t>(high_word(limit)),
             .attributes = static_cast<uint8_t>(rights >> RIGHTS_ATTRIBUTES_SHIFT)};
 }
 
@@ -32,7 +34,7 @@ descriptor host_gdt[HOST_DESCRIPTORS] = {
     segment(RIGHTS_CODE),
     segment(RIGHTS_DATA),
     segment(RIGHTS_CODE | RIGHTS_32_BIT),
-    segment(RIGHTS_DATA | RIGHTS_32_BIT),
+    segment(RIGHTS_DATA | RIGHTS_32_BIT, MEGABYTE_LIMIT), // as the client's own: it stays in SS after real mode
     segment(RIGHTS_DATA, REAL_MODE_VECTORS_LIMIT),
 };
 }
