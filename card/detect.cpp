@@ -66,9 +66,9 @@ void infer_mixer(sb_config& card) {
     mixer_config& mixer = card.mixer;
     mixer.avail = true;
     mixer.io = card.io;
-    if (card.dsp.version_major >= DSP_SB16)
+    if (is_sb16(card.dsp))
         mixer.type = MIXER_CT1745;
-    else if (card.dsp.version_major == DSP_SB_PRO)
+    else if (is_sb_pro(card.dsp))
         mixer.type = MIXER_CT1345;
     else if (!is_sb2(card.dsp) || !probe_ct1335(mixer, card.io))
         mixer = mixer_config_init();
@@ -86,16 +86,15 @@ void detect_mixer(sb_config& card) {
 }
 
 int8_t decide_card_type(const sb_config& card) {
-    const int major = card.dsp.version_major;
-    if (major >= DSP_SB16)
+    if (is_sb16(card.dsp))
         return SB_TYPE_SB_16;
-    if (major == DSP_SB_PRO && card.opl.type == OPL_TYPE_OPL3)
+    if (is_sb_pro2(card))
         return SB_TYPE_SB_PRO2;
-    if (major == DSP_SB_PRO && opl_pair_is_opl2(card))
+    if (is_sb_pro1(card))
         return SB_TYPE_SB_PRO1;
     if (is_sb2(card.dsp))
         return SB_TYPE_SB_2;
-    return major >= DSP_SB1 ? SB_TYPE_SB_1X : UNDETERMINED;
+    return card.dsp.version_major >= DSP_SB1 ? SB_TYPE_SB_1X : UNDETERMINED;
 }
 
 } // namespace

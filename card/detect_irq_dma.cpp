@@ -64,7 +64,7 @@ bool settle_by_use(sb_config& card, int8_t& field, const char* name, const int8_
 } // namespace
 
 bool detect_irq_and_dma(sb_config& card) {
-    if (card.dsp.version_major >= DSP_SB16) {
+    if (is_sb16(card.dsp)) {
         read_settings_from_mixer(card);
         return true;
     }

@@ -75,7 +75,7 @@ void probe_chips(sb_config& card) {
     const bool found = probe_chip("OPL", card.opl, major >= DSP_SB_PRO ? card.io : card.io + OPL2_PORT_OFFSET);
     if (found && major == 0)
         probe_chip("OPL", card.opl, ADLIB_PORT);
-    const bool may_have_pair = found && major == DSP_SB_PRO && !is_opl3(&card.opl);
+    const bool may_have_pair = found && is_sb_pro(card.dsp) && !is_opl3(&card.opl);
     if (!may_have_pair || !probe_pair(card))
         forget_opl_pair(card);
 }

@@ -59,10 +59,10 @@ constexpr register_value TONE_SETTINGS[] = {
     {0x60, 0xF0}, //   fastest attack, no decay
     {0x80, 0x77}, //   sustain level 7, release rate 7
     {0xA0, 0x98}, // the F-number's low bits
-    {0x23, 0x01}, // operator 2: the same, but at full level
-    {0x43, 0x00}, //
-    {0x63, 0xF0}, //
-    {0x83, 0x77}, //
+    {0x23, 0x01}, // operator 2: multiplier 1
+    {0x43, 0x00}, //   full level
+    {0x63, 0xF0}, //   fastest attack, no decay
+    {0x83, 0x77}, //   sustain level 7, release rate 7
 };
 
 const settling_times& settling(const opl_config* c) { return is_opl3(c) ? OPL3_SETTLING : OPL2_SETTLING; }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dma.h"
+#include "platform/dpmi.h"
 #include "platform/io.h"
 #include "platform/irq.h"
 #include "platform/locking.h"

@@ -36,7 +36,7 @@ INTERRUPT_CODE void sb_play_auto_16_interrupt_end() {}
 
 int sb_play_auto_16(const sb_config* c, size_t chunk_len, uint16_t rate, bool stereo, bool bits16) {
     auto& state = sb_play_auto_16_state;
-    if (c->dsp.version_major < DSP_SB16 || rate < LOWEST_SB16_RATE || rate > HIGHEST_SB16_RATE)
+    if (!is_sb16(c->dsp) || rate < LOWEST_SB16_RATE || rate > HIGHEST_SB16_RATE)
         return -1;
     state.stereo = stereo;
     state.bits16 = bits16;

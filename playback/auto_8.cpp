@@ -18,7 +18,7 @@ namespace {
 constexpr uint16_t HIGHEST_FILTERED_RATE = 17999;
 
 bool accepts(const dsp_config& dsp, uint16_t rate, bool filtered) {
-    if (filtered && (dsp.version_major != DSP_SB_PRO || rate > HIGHEST_FILTERED_RATE))
+    if (filtered && (!is_sb_pro(dsp) || rate > HIGHEST_FILTERED_RATE))
         return false;
     return dsp.version_major >= DSP_SB2 && is_normal_rate(dsp, rate);
 }

@@ -11,9 +11,7 @@ constexpr unsigned RESET_HOLD_US = 3;
 
 } // namespace
 
-bool has_output_register(const sb_config& card) {
-    return card.dsp.version_major == DSP_SB_PRO && card.mixer.io != UNDETERMINED;
-}
+bool has_output_register(const sb_config& card) { return is_sb_pro(card.dsp) && card.mixer.io != UNDETERMINED; }
 
 int read_output_register(const sb_config& card) {
     if (!has_output_register(card))

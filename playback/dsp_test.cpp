@@ -28,8 +28,6 @@ constexpr bool STEREO = true, MONO = false;
 constexpr bool BITS_16 = true, BITS_8 = false;
 constexpr bool FILTERED = true, UNFILTERED = false;
 
-bool is_sb16(const dsp_config& dsp) { return dsp.version_major >= DSP_SB16; }
-bool is_sb_pro(const dsp_config& dsp) { return dsp.version_major == DSP_SB_PRO; }
 bool from_version_2(const dsp_config& dsp) { return dsp.version_major >= DSP_SB2; }
 bool from_version_1(const dsp_config& dsp) { return dsp.version_major >= DSP_SB1; }
 

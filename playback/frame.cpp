@@ -7,26 +7,10 @@ namespace {
 
 constexpr uint16_t LOWEST_RATE_BEFORE_SB16 = 4000;
 
-// Returns null, or the reason why nothing was taken.
-const char* try_to_acquire(const sb_config& card, size_t chunk_len, sample_format format, irq_handler handler, int* sel,
-                           uint32_t* buf) {
-    if (!is_usable_irq(card.irq))
-        return "no usable IRQ";
-    if (format.bits16 ? !is_usable_dma16(card.dma16) : !is_usable_dma8(card.dma8))
-        return "no usable DMA channel";
-    if (!allocate_silent_buffer(buffer_bytes(chunk_len, format), format.bits16 ? SILENCE_16 : SILENCE_8, sel, buf))
-        return "no DOS memory for the DMA buffer";
-    if (!hook_card_irq(card.irq, handler)) {
-        __dpmi_free_dos_memory(*sel);
-        return "the interrupt handler could not be installed";
-    }
-    return nullptr;
-}
-
 } // namespace
 
 bool is_normal_rate(const dsp_config& dsp, uint16_t rate) {
-    const uint16_t lowest = dsp.version_major >= DSP_SB16 ? LOWEST_SB16_RATE : LOWEST_RATE_BEFORE_SB16;
+    const uint16_t lowest = is_sb16(dsp) ? LOWEST_SB16_RATE : LOWEST_RATE_BEFORE_SB16;
     return rate >= lowest && rate <= HIGHEST_NORMAL_RATE;
 }
 
@@ -35,12 +19,19 @@ int fail_start(const char* reason) {
     return -1;
 }
 
-bool acquire_playback(const sb_config& card, size_t chunk_len, sample_format format, irq_handler handler, int* sel,
-                      uint32_t* buf) {
-    const char* obstacle = try_to_acquire(card, chunk_len, format, handler, sel, buf);
-    if (obstacle)
-        fail_start(obstacle);
-    return !obstacle;
+int acquire_playback(const sb_config& card, size_t chunk_len, sample_format format, irq_handler handler, int* sel,
+                     uint32_t* buf) {
+    if (!is_usable_irq(card.irq))
+        return fail_start("no usable IRQ");
+    if (format.bits16 ? !is_usable_dma16(card.dma16) : !is_usable_dma8(card.dma8))
+        return fail_start("no usable DMA channel");
+    if (!allocate_silent_buffer(buffer_bytes(chunk_len, format), format.bits16 ? SILENCE_16 : SILENCE_8, sel, buf))
+        return fail_start("no DOS memory for the DMA buffer");
+    if (!hook_card_irq(card.irq, handler)) {
+        __dpmi_free_dos_memory(*sel);
+        return fail_start("the interrupt handler could not be installed");
+    }
+    return 0;
 }
 
 void release_playback(const sb_config& card, int sel) {

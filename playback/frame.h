@@ -53,9 +53,9 @@ bool is_normal_rate(const dsp_config& dsp, uint16_t rate);
 // Writes the error line of a start that failed, and returns -1.
 int fail_start(const char* reason);
 
-// Takes a silent buffer and the card's interrupt line, or else says why not and takes nothing.
-bool acquire_playback(const sb_config& card, size_t chunk_len, sample_format format, irq_handler handler, int* sel,
-                      uint32_t* buf);
+// Takes a silent buffer and the card's interrupt line and returns 0, or else takes nothing and fails the start.
+int acquire_playback(const sb_config& card, size_t chunk_len, sample_format format, irq_handler handler, int* sel,
+                     uint32_t* buf);
 void release_playback(const sb_config& card, int sel);
 
 // The first half of a start; after it the mode programs the card.
@@ -66,7 +66,7 @@ bool open_playback(State& state, const sb_config* card, size_t chunk_len, uint16
     state.index = 0;
     state.chunk_len = chunk_len;
     state.rate = rate;
-    return acquire_playback(state.c, chunk_len, format, handler, &state.sel, &state.buf);
+    return acquire_playback(state.c, chunk_len, format, handler, &state.sel, &state.buf) == 0;
 }
 
 // The second half of a stop, after the mode has halted the card.

@@ -14,7 +14,7 @@ struct sb_play_high_8_state_t {
 };
 extern sb_play_high_8_state_t sb_play_high_8_state;
 
-inline bool has_high_speed_mode(const dsp_config& dsp) { return is_sb2(dsp) || dsp.version_major == DSP_SB_PRO; }
+inline bool has_high_speed_mode(const dsp_config& dsp) { return is_sb2(dsp) || is_sb_pro(dsp); }
 
 int sb_play_high_8(const sb_config* c, size_t chunk_len, uint16_t rate);
 int sb_stop_high_8();

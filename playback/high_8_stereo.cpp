@@ -45,7 +45,7 @@ void abandon_start(sb_play_high_8_stereo_state_t& state, int output_as_found) {
 
 int sb_play_high_8_stereo(const sb_config* c, size_t chunk_len, uint16_t rate) {
     auto& state = sb_play_high_8_stereo_state;
-    if (c->dsp.version_major != DSP_SB_PRO)
+    if (!is_sb_pro(c->dsp))
         return -1;
     if (!has_output_register(*c))
         return fail_start("no mixer port to switch stereo on");

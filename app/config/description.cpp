@@ -14,7 +14,7 @@ void print_card_line(const sb_config& card) {
     else
         printf(" (DSP %x.%02x):", card.dsp.version_major, card.dsp.version_minor);
     printf(" IO=0x%x IRQ=%d DMA8=%d", card.io, card.irq, card.dma8);
-    if (card.dsp.version_major >= DSP_SB16)
+    if (is_sb16(card.dsp))
         printf(" DMA16=%d", card.dma16);
     printf("\n");
 }
@@ -41,15 +41,15 @@ void print_midi_line(const midi_config& midi) {
 
 const char* get_name(const sb_config* card) {
     const dsp_config& dsp = card->dsp;
-    if (dsp.version_major >= DSP_SB16) {
+    if (is_sb16(dsp)) {
         const bool one_channel = card->dma16 == card->dma8;
         if (card->emu8k.avail)
             return one_channel ? "Sound Blaster AWE 32 Half-Duplex" : "Sound Blaster AWE 32 Full-Duplex";
         return one_channel ? "Sound Blaster 16 Half-Duplex" : "Sound Blaster 16 Full-Duplex";
     }
-    if (dsp.version_major == DSP_SB_PRO && card->opl.type == OPL_TYPE_OPL3)
+    if (is_sb_pro2(*card))
         return "Sound Blaster Pro 2";
-    if (dsp.version_major == DSP_SB_PRO && opl_pair_is_opl2(*card))
+    if (is_sb_pro1(*card))
         return "Sound Blaster Pro 1";
     if (is_sb2(dsp))
         return card->mixer.avail ? "Sound Blaster 2 CD" : "Sound Blaster 2";

@@ -103,9 +103,14 @@ sb_config sb_config_init();
 
 // A DSP 2.00 is still a first-generation card; the Sound Blaster 2 begins at 2.01.
 inline bool is_sb2(const dsp_config& dsp) { return dsp.version_major == DSP_SB2 && dsp.version_minor > 0; }
+inline bool is_sb_pro(const dsp_config& dsp) { return dsp.version_major == DSP_SB_PRO; }
+inline bool is_sb16(const dsp_config& dsp) { return dsp.version_major >= DSP_SB16; }
 
 inline bool has_opl_pair(const sb_config& card) { return card.opl_left.avail && card.opl_right.avail; }
 
-inline bool opl_pair_is_opl2(const sb_config& card) {
-    return card.opl_left.type == OPL_TYPE_OPL2 && card.opl_right.type == OPL_TYPE_OPL2;
+// The two SB Pros differ in their FM chips.
+inline bool is_sb_pro2(const sb_config& card) { return is_sb_pro(card.dsp) && card.opl.type == OPL_TYPE_OPL3; }
+
+inline bool is_sb_pro1(const sb_config& card) {
+    return is_sb_pro(card.dsp) && card.opl_left.type == OPL_TYPE_OPL2 && card.opl_right.type == OPL_TYPE_OPL2;
 }

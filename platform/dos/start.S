@@ -6,6 +6,10 @@
 #define FLAGS_STUCK_ON_8086 0x8000
 #define DPMI_32_BIT 0x0001
 #define EXIT_NOT_STARTED 1
+#define MEGABYTE_LIMIT 0xFFFFF
+#define SELECTOR_PRIVILEGE 3
+#define RIGHTS_PRIVILEGE_SHIFT 5
+#define CRITICAL_ERROR_FAIL 3 // the answer "Fail" to "Abort, Retry, Fail?"
 
         .section .start, "ax"
         .code16
@@ -55,14 +59,14 @@ take_memory:
         mov $needs_memory, %si
         jc refuse
 
-        mov $main_stack_top, %esp
+        mov $main_stack_top, %esp       // the memory is ours now: use the stack, and clear the variables
         mov $bss_start, %di
         mov $bss_end, %cx
         sub %di, %cx
         xor %al, %al
         rep stosb
 
-        mov %cs, %ax
+        mov %cs, %ax                    // copy the environment to where near pointers reach it
         add $image_paragraphs, %ax
         mov %ax, %es
         mov PSP_ENVIRONMENT_SEGMENT, %ds
@@ -107,7 +111,7 @@ protected:
         xor %esi, %esi
         mov $RIGHTS_DATA, %di
         call make_selector
-        mov %bx, _go32_info_block
+        mov %bx, _go32_info_block       // its selector for the first megabyte
         movzwl real_mode_segment, %esi
         shl $4, %esi
         call make_selector
@@ -129,13 +133,13 @@ make_selector:
         shld $16, %esi, %ecx
         mov $DPMI_SET_SEGMENT_BASE, %ax
         call dpmi_or_refuse
-        mov $0x000F, %cx
-        mov $0xFFFF, %dx
+        mov $MEGABYTE_LIMIT >> 16, %cx
+        mov $MEGABYTE_LIMIT & 0xFFFF, %dx
         mov $DPMI_SET_SEGMENT_LIMIT, %ax
         call dpmi_or_refuse
         mov %cs, %cx                    // the privilege level is the one that the host runs us at
-        and $3, %cx
-        shl $5, %cx
+        and $SELECTOR_PRIVILEGE, %cx
+        shl $RIGHTS_PRIVILEGE_SHIFT, %cx
         or %di, %cx
         or $RIGHTS_32_BIT, %cx
         mov $DPMI_SET_ACCESS_RIGHTS, %ax
@@ -162,7 +166,7 @@ dpmi_or_refuse:
 // Real-mode handlers that keep DOS from ending the program behind its back, with vectors still hooked.
         .globl fail_dos_call, ignore_control_c
 fail_dos_call:
-        mov $3, %al                     // the answer "Fail" to "Abort, Retry, Fail?"
+        mov $CRITICAL_ERROR_FAIL, %al
 ignore_control_c:
         iret
 

@@ -1,6 +1,7 @@
 // The two 8237 DMA controllers and their page registers.
 #include "platform/dma.h"
 
+#include "platform/dpmi.h"
 #include "platform/io.h"
 #include "platform/locking.h"
 

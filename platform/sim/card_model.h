@@ -25,7 +25,7 @@ struct card_model {
     bool absent = false;
     bool stays_busy = false;       // never takes a byte
     bool never_answers = false;    // takes bytes, but offers none
-    bool never_interrupts = false; //
+    bool never_interrupts = false; // plays, but its line stays low
     bool babbles_at_reset = false; // offers a stray byte before its answer
     bool ready_in_reset = false;   // as some emulators are
 };

@@ -1,9 +1,8 @@
 // The other tests lean on the simulator's complaints, so these show that it makes them.
+#include "platform/dpmi.h"
 #include "platform/io.h"
 #include "platform/irq.h"
 #include "tests/fixture.h"
-
-#include "platform/dpmi.h"
 
 namespace {
 
