@@ -2,6 +2,7 @@
 // recording when the launcher starts the program, types on request, and logs when the program writes its output.
 // DOSBox empties its event queue at a steady rate of emulated time, so those polls serve as the log's clock.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -14,6 +15,7 @@ enum key_symbol : int32_t { KEY_C = 'c', KEY_F6 = 287, KEY_LEFT_CONTROL = 306 };
 
 constexpr uint32_t MILLISECONDS_PER_LOOK = 20; // the most that DOSBox emulates in one go
 constexpr long POLLS_BETWEEN_KEYS = 250;
+constexpr long POLLS_OF_A_HANG = 200'000; // about three emulated minutes
 
 } // namespace
 
@@ -54,6 +56,10 @@ struct observer {
             return;
         if (++polls == 1)
             type_with_control(KEY_F6);
+        if (polls > POLLS_OF_A_HANG) {
+            std::fputs("The program hangs, or has left DOS hanging.\n", stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
         if (ended)
             return;
         if (const long size = size_of("STDOUT.TXT"); size != output_size)

@@ -37,7 +37,7 @@ class Playback(rig.DosTest):
                 self.play(command, Machine("sbpro2", irq=5), before=["VELMARO test-dsp"])
 
     def test_irq_2_is_the_pin_that_an_at_wires_to_line_9(self):
-        result = rig.run(["test-dsp"], Machine("sb2", irq=9), blaster="A220 I2 D1 T3")
+        result = rig.run(["test-dsp"], Machine("sb2", irq=9), blaster="A220 I2 D1 T3", before=["MASK9"])
         self.assert_clean_run(result, expected.output("test-dsp", Machine("sb2", irq=2)))
         self.assertEqual(ear.faults(result, expected.steps("test-dsp", "sb2")), [])
 

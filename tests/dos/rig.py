@@ -82,6 +82,8 @@ def run(arguments, machine=dosbox.Machine(), blaster=None, before=(), program="V
             emulator.wait(HANG_SECONDS)
         finally:
             emulator.kill()
+        if emulator.returncode != 0:
+            raise AssertionError((drive / "dosbox.log").read_text())
         status, bios_ticks = dosbox.read_result(drive)
         left, right = read_sound(drive)
         seconds, line_times = read_timeline(drive, len(left) / SAMPLE_RATE)
