@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int TIMER_IRQ = 0;
-constexpr int CALLBACK_SLOTS = 4;
+constexpr int CALLBACK_SLOTS = 2; // a sleep and a time-out; every further slot slows each wait down
 constexpr unsigned MILLISECONDS_PER_SECOND = 1000;
 
 // Readings of the clock are whole ticks, so two of them can lie this much further apart than the truth.
@@ -53,7 +53,7 @@ INTERRUPT_CODE bool serve_deadlines() {
     for (timer_slot& slot : slots) {
         if (slot.callback && ticks_until(slot.due, now) <= 0) {
             slot.callback();
-            slot.due = pit_now() + slot.period;
+            slot.due = now + slot.period;
         }
     }
     const bool bios_tick = ticks_until(bios_tick_due, now) <= 0;

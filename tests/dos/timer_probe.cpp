@@ -130,8 +130,7 @@ template <int>
 void idle_callback() {}
 
 void measure_slots() {
-    void (*const callbacks[])() = {idle_callback<0>, idle_callback<0>, idle_callback<1>,
-                                   idle_callback<2>, idle_callback<3>, idle_callback<4>};
+    void (*const callbacks[])() = {idle_callback<0>, idle_callback<0>, idle_callback<1>, idle_callback<2>};
     int refused = 0;
     for (const auto callback : callbacks)
         refused += install_int_ex(callback, TIMERS_PER_SECOND) == -1;
