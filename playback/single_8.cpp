@@ -5,9 +5,21 @@
 
 INTERRUPT_DATA sb_play_single_8_state_t sb_play_single_8_state;
 
+namespace {
+
+// The block that the last stop let run out may have left an interrupt waiting, which comes as soon as the line is
+// unmasked. A restart then would mix its bytes with those that the main line is sending.
+INTERRUPT_DATA volatile int first_block_ordered = 0;
+
+} // namespace
+
 INTERRUPT_CODE int sb_play_single_8_interrupt() {
     auto& state = sb_play_single_8_state;
     qx_allegro_barrier();
+    if (!first_block_ordered) {
+        sb_dsp_acknowledge(&state.c, MONO_8.bits16);
+        return finish_interrupt(state.c);
+    }
 
     // The card is silent until the next block starts, so that comes before the refill.
     start_single_cycle_dma(state.c.dma8, state.buf + (1 - state.index) * state.chunk_len, state.chunk_len);
@@ -30,6 +42,7 @@ int sb_play_single_8(const sb_config* c, size_t chunk_len, uint16_t rate) {
     start_single_cycle_dma(c->dma8, state.buf, chunk_len);
     sb_dsp_set_time_constant(c, sb_samplerate_to_timeconstant_round(rate, 1));
     sb_dsp_write(c, DSP_SINGLE_CYCLE_8);
+    store_shared(first_block_ordered, 1); // before the last byte, which an emulator may answer at once
     sb_dsp_write_length(c, chunk_len);
     return 0;
 }
@@ -39,6 +52,7 @@ int sb_stop_single_8() {
     const auto& state = sb_play_single_8_state;
     sb_dsp_write(&state.c, DSP_SPEAKER_OFF);
     close_playback(state);
+    store_shared(first_block_ordered, 0);
     sb_dsp_report_interrupt_time_failure();
     return 0;
 }

@@ -57,6 +57,16 @@ TEST_F(failing_modes, a_stereo_start_up_without_its_interrupt_is_undone) {
     STEREO.stop();
 }
 
+TEST_F(failing_modes, an_interrupt_left_over_from_the_last_step_starts_no_single_cycle_block) {
+    const sb_config card = plug_in(sim::SB1);
+    pc().card.dsp.interrupt_8 = true;
+    start(SINGLE, card);
+    EXPECT_EQ(take_events({"acknowledge", "dsp", "dma"}),
+              "acknowledge 8, dsp d1, dma 1 once 256 at 23450, dsp 40 d3 14 ff 00");
+    EXPECT_EQ(sb_play_single_8_state.index, 0);
+    SINGLE.stop();
+}
+
 TEST_F(failing_modes, a_write_that_fails_at_interrupt_time_is_reported_once_after_the_stop) {
     const sb_config card = plug_in(sim::SB1);
     start(SINGLE, card);
