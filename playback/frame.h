@@ -82,13 +82,20 @@ void loop_buffer(const State& state, sample_format format) {
     start_auto_init_dma(dma_channel(state.c, format), state.buf, buffer_bytes(state.chunk_len, format));
 }
 
-// Refills the chunk that has been played and acknowledges the DSP. Returns the index of the next chunk.
+// Refills the chunk that has been played. Returns the index of the next chunk.
 template <typename State>
-[[nodiscard]] INTERRUPT_INLINE int refill_and_acknowledge(const State& state, sample_format format) {
+[[nodiscard]] INTERRUPT_INLINE int refill(const State& state, sample_format format) {
     fill_buffer(state.buf + state.index * chunk_bytes(state.chunk_len, format), state.chunk_len, format.stereo,
                 format.bits16);
-    sb_dsp_acknowledge(&state.c, format.bits16);
     return 1 - state.index;
+}
+
+// The same, and then acknowledges the DSP: for the modes in which the card goes on by itself.
+template <typename State>
+[[nodiscard]] INTERRUPT_INLINE int refill_and_acknowledge(const State& state, sample_format format) {
+    const int next_index = refill(state, format);
+    sb_dsp_acknowledge(&state.c, format.bits16);
+    return next_index;
 }
 
 // How every handler ends; returns the handler's result.

@@ -16,10 +16,10 @@ INTERRUPT_DATA volatile int first_block_ordered = 0;
 INTERRUPT_CODE int sb_play_single_8_interrupt() {
     auto& state = sb_play_single_8_state;
     qx_allegro_barrier();
-    if (!first_block_ordered) {
-        sb_dsp_acknowledge(&state.c, MONO_8.bits16);
+    // An emulator may end the next block as soon as it is ordered; a later acknowledge would take back its interrupt.
+    sb_dsp_acknowledge(&state.c, MONO_8.bits16);
+    if (!first_block_ordered)
         return finish_interrupt(state.c);
-    }
 
     // The card is silent until the next block starts, so that comes before the refill.
     start_single_cycle_dma(state.c.dma8, state.buf + (1 - state.index) * state.chunk_len, state.chunk_len);
@@ -27,7 +27,7 @@ INTERRUPT_CODE int sb_play_single_8_interrupt() {
     sb_dsp_write_at_interrupt_time(&state.c, state.chunk_len - 1);
     sb_dsp_write_at_interrupt_time(&state.c, (state.chunk_len - 1) >> 8);
 
-    state.index = refill_and_acknowledge(state, MONO_8);
+    state.index = refill(state, MONO_8);
     return finish_interrupt(state.c);
 }
 INTERRUPT_CODE void sb_play_single_8_interrupt_end() {}

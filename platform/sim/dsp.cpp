@@ -166,6 +166,9 @@ void dsp_chip::execute(const std::vector<uint8_t>& command) {
 void dsp_chip::start(const transfer& next) {
     state.playing = next;
     next_sample_at = log.now;
+    if (state.blocks_ordered++ < model.instant_blocks)
+        for (long sample = 0; sample < next.block_samples; ++sample)
+            play_sample();
 }
 
 std::optional<int16_t> dsp_chip::fetch_sample() {

@@ -49,6 +49,7 @@ private:
         std::optional<transfer> playing;
         double rate = 8000;
         long block_samples = 1;
+        int blocks_ordered = 0;
         bool speaker_on = false;
         bool has_played = false;
     };

@@ -144,14 +144,23 @@ TEST_F(modes, play_two_silent_chunks_and_then_the_tone_without_a_seam) {
     }
 }
 
-TEST_F(modes, the_single_cycle_handler_restarts_on_the_other_chunk_before_it_acknowledges) {
+TEST_F(modes, the_single_cycle_handler_acknowledges_once_and_then_restarts_on_the_other_chunk) {
     start(SINGLE, plug_in(sim::SB1));
     take_events({});
     rest(30);
     EXPECT_EQ(take_events({"dma", "dsp", "acknowledge", "eoi"}),
-              "dma 1 once 256 at 23550, dsp 14 ff 00, acknowledge 8, eoi master, "
-              "dma 1 once 256 at 23450, dsp 14 ff 00, acknowledge 8, eoi master");
+              "acknowledge 8, dma 1 once 256 at 23550, dsp 14 ff 00, eoi master, "
+              "acknowledge 8, dma 1 once 256 at 23450, dsp 14 ff 00, eoi master");
     SINGLE.stop();
+}
+
+TEST_F(modes, single_cycle_playback_goes_on_after_blocks_that_end_as_soon_as_they_are_ordered) {
+    constexpr int INSTANT_BLOCKS = 4;
+    start(SINGLE, plug_in(with(sim::SB16, &card_model::instant_blocks, INSTANT_BLOCKS)));
+    rest(100);
+    SINGLE.stop();
+    const size_t samples = pc().card.dsp.played.at(0).samples.size();
+    EXPECT_NEAR(samples, INSTANT_BLOCKS * CHUNK_LEN + SINGLE.rate / 10.0, 0.02 * samples);
 }
 
 TEST_F(modes, the_sb16_handler_only_ends_an_interrupt_that_is_not_its_transfers) {
