@@ -10,6 +10,7 @@
 
 // DOS functions, as the value of AX.
 #define DOS_SET_VECTOR 0x2500
+#define DOS_STAY_RESIDENT 0x3100
 #define DOS_WRITE 0x4000
 #define DOS_ALLOCATE 0x4800
 #define DOS_FREE 0x4900

@@ -8,9 +8,9 @@ PARAGRAPH = 16;
 FILE_PAGE = 512;
 PSP_BYTES = 0x100;
 HEADER_BYTES = 0x20;
-LOADING_STACK_BYTES = 0x200; /* all that start.S counts on until DOS has granted the rest */
 INTERRUPT_STACK_BYTES = 0x800;
 MAIN_STACK_BYTES = 0x3000;
+ENVIRONMENT_BYTES = 0x1000; /* for the copy of a larger one, start.S must hope that DOS has more to give */
 
 SECTIONS
 {
@@ -20,10 +20,10 @@ SECTIONS
         SHORT((file_bytes + FILE_PAGE - 1) / FILE_PAGE)
         SHORT(0)                                        /* relocations */
         SHORT(HEADER_BYTES / PARAGRAPH)
-        SHORT(LOADING_STACK_BYTES / PARAGRAPH)          /* least extra memory */
+        SHORT(needed_paragraphs - file_end / PARAGRAPH) /* least extra memory */
         SHORT(0xFFFF)                                   /* most extra memory */
         SHORT(-PSP_BYTES / PARAGRAPH)                   /* SS */
-        SHORT(file_end + LOADING_STACK_BYTES)           /* SP */
+        SHORT(main_stack_top)                           /* SP */
         SHORT(0)                                        /* checksum */
         SHORT(start)                                    /* IP */
         SHORT(-PSP_BYTES / PARAGRAPH)                   /* CS */
@@ -65,6 +65,8 @@ SECTIONS
     environment_copy = main_stack_top;
     file_bytes = file_end - ADDR(.header);
     image_paragraphs = main_stack_top / PARAGRAPH;
+    /* What start.S will ask for. DOS picks the block to load into by this, and an upper block cannot grow. */
+    needed_paragraphs = image_paragraphs + ENVIRONMENT_BYTES / PARAGRAPH + 1;
 }
 
 ASSERT(main_stack_top < 0x10000, "the image must fit one real-mode segment")

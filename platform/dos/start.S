@@ -59,8 +59,8 @@ take_memory:
         mov $needs_memory, %si
         jc refuse
 
-        mov $main_stack_top, %esp       // the memory is ours now: use the stack, and clear the variables
-        mov $bss_start, %di
+        mov $main_stack_top, %esp       // DOS has set only its lower half
+        mov $bss_start, %di             // clear the variables
         mov $bss_end, %cx
         sub %di, %cx
         xor %al, %al

@@ -1,7 +1,6 @@
 // HOG.COM SSSS: stays resident and takes up memory as far as the segment SSSS, in upper-case hexadecimal.
 #include "platform/dos/abi.h"
 
-#define DOS_STAY_RESIDENT 0x3100
 #define FIRST_ARGUMENT 0x82
 
         .code16

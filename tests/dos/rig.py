@@ -18,6 +18,7 @@ SAMPLE_RATE = 44100
 END_OF_MEMORY = 0x9FFF0
 PARAGRAPH = 16
 LAUNCHER_AND_ENVIRONMENT_BYTES = 0x980
+PADDING_BYTES = 0x2000  # as in pad_environment.S
 
 # The record of snapshot.S.
 Snapshot = namedtuple("Snapshot", "vectors irq_masks timer_mode timer_range free_memory strategy keys")
@@ -112,6 +113,12 @@ def hog_leaving_buffers_at(address):
     """The DOS command after which VELMARO.EXE is loaded so that the free memory behind it begins about there."""
     in_front = LAUNCHER_AND_ENVIRONMENT_BYTES + read_symbols("VELMARO.elf")["main_stack_top"].start
     return f"HOG {(address - in_front) // PARAGRAPH:04X}"
+
+
+def large_environment_leaving(free_bytes):
+    """The DOS commands after which VELMARO.EXE has about so much memory left once it has copied its environment."""
+    copies = 3  # DOS makes one for the launcher and one for the program, which makes one of its own
+    return ["PADENV", hog_leaving_buffers_at(END_OF_MEMORY - free_bytes - copies * PADDING_BYTES)]
 
 
 class DosTest(unittest.TestCase):

@@ -1,6 +1,7 @@
 """VELMARO.EXE as a DOS program: its frame, its C run-time, and what it does where it cannot run."""
 
 import os
+import struct
 import unittest
 
 import expected
@@ -13,6 +14,13 @@ NO_CARD = Machine("none")
 class StartUp(rig.DosTest):
     def test_the_file_is_small(self):
         self.assertLessEqual((BUILD / "VELMARO.EXE").stat().st_size, 64 * 1024)
+
+    def test_the_header_asks_for_the_whole_image_and_an_environment_of_4_kb(self):
+        psp_bytes, environment_bytes = 256, 4096
+        file = (BUILD / "VELMARO.EXE").read_bytes()
+        header_paragraphs, least_extra_paragraphs = struct.unpack_from("<8xHH", file)
+        granted = psp_bytes + len(file) + (least_extra_paragraphs - header_paragraphs) * rig.PARAGRAPH
+        self.assertGreater(granted, rig.read_symbols("VELMARO.elf")["environment_copy"].start + environment_bytes)
 
     def test_without_a_word_it_prints_the_usage(self):
         self.assert_clean_run(rig.run([]), expected.BANNER, expected.USAGE)
@@ -54,13 +62,13 @@ class StartUp(rig.DosTest):
         result = rig.run([], program="BREAKS.EXE")
         self.assert_clean_run(result, "Control-C: carry on\nCritical error: answer 3\n")
 
-    def test_too_little_memory_is_said_in_one_line(self):
-        result = rig.run(["detect"], before=[rig.hog_leaving_buffers_at(rig.END_OF_MEMORY + 0x1000)])
+    def test_too_little_memory_for_a_large_environment_is_said_in_one_line(self):
+        result = rig.run(["detect"], before=rig.large_environment_leaving(-0x800))
         self.assert_clean_run(result, "", "Error: Not enough free DOS memory.\n", status=1)
 
     @unittest.skipIf(os.environ.get("DPMI_HOST"), "a host needs memory of its own")
     def test_without_memory_for_a_buffer_the_step_is_skipped(self):
-        result = rig.run(["test-dsp"], before=[rig.hog_leaving_buffers_at(rig.END_OF_MEMORY - 0xC00)])
+        result = rig.run(["test-dsp"], before=rig.large_environment_leaving(0xC00))
         errors = 7 * "Error: Cannot play: no DOS memory for the DMA buffer.\n"  # the steps of 4096 bytes and of 2048
         self.assert_clean_run(result, expected.output("test-dsp", Machine()), errors)
 
