@@ -14,6 +14,7 @@ import dosbox
 
 BIOS_TICK_SECONDS = 65536 / 1193182
 HANG_SECONDS = 240
+OBSERVER = "libobserver.so"
 SAMPLE_RATE = 44100
 END_OF_MEMORY = 0x9FFF0
 PARAGRAPH = 16
@@ -72,12 +73,13 @@ def run(arguments, machine=dosbox.Machine(), blaster=None, before=(), program="V
     """`blaster` replaces DOSBox's own BLASTER ("" removes it); `before` are DOS commands to run first."""
     commands = [] if blaster is None else [f"set BLASTER={blaster}"]
     commands += [*before, "SNAPSHOT>BEFORE.BIN", dosbox.launch_line(program, arguments), "SNAPSHOT>AFTER.BIN"]
-    environment = {"LD_PRELOAD": str(dosbox.BUILD / "libobserver.so")}
+    environment = {"LD_PRELOAD": f"./{OBSERVER}"}  # by a link on the drive, since this variable splits a path at spaces
     if typing:
         environment["OBSERVER_TYPES_CONTROL_C"] = "1"
 
     with tempfile.TemporaryDirectory() as directory:
         drive = Path(directory)
+        (drive / OBSERVER).symlink_to((dosbox.BUILD / OBSERVER).resolve())
         emulator = dosbox.start(drive, machine, commands, environment=environment)
         try:
             emulator.wait(HANG_SECONDS)
