@@ -31,10 +31,10 @@ class Playback(rig.DosTest):
                 self.assertLess(result.seconds, STEP_COUNTS[card] * 1.01 + 0.25)
                 self.assertAlmostEqual(result.bios_seconds, result.seconds, delta=0.2)
 
-    def test_each_test_alone_after_other_runs(self):
+    def test_each_test_alone_after_other_runs_and_with_another_allocation_strategy(self):
         for command in ("test-dsp", "test-opl", "test-mixer"):
             with self.subTest(command):
-                self.play(command, Machine("sbpro2", irq=5), before=["VELMARO test-dsp"])
+                self.play(command, Machine("sbpro2", irq=5), before=["VELMARO test-dsp", "BESTFIT"])
 
     def test_irq_2_is_the_pin_that_an_at_wires_to_line_9(self):
         result = rig.run(["test-dsp"], Machine("sb2", irq=9), blaster="A220 I2 D1 T3", before=["MASK9"])
