@@ -59,7 +59,11 @@ TEST_F(failing_modes, a_stereo_start_up_without_its_interrupt_is_undone) {
 
 TEST_F(failing_modes, an_interrupt_left_over_from_the_last_step_starts_no_single_cycle_block) {
     const sb_config card = plug_in(sim::SB1);
-    pc().card.dsp.interrupt_8 = true;
+    start(SINGLE, card);
+    SINGLE.stop();
+    rest(20); // the last block runs out
+    take_events({});
+
     start(SINGLE, card);
     EXPECT_EQ(take_events({"acknowledge", "dsp", "dma"}),
               "acknowledge 8, dsp d1, dma 1 once 256 at 23450, dsp 40 d3 14 ff 00");

@@ -6,6 +6,9 @@
 #include "playback/tone.h"
 #include "tests/fixture.h"
 
+#include <map>
+#include <sstream>
+
 namespace {
 
 using test_commands = simulated_pc;
@@ -25,22 +28,52 @@ TEST_F(test_commands, the_dsp_version_alone_chooses_the_dsp_steps) {
     }
 }
 
-TEST_F(test_commands, the_sb_pro_steps_vary_the_stereo_start_as_their_labels_say) {
-    c = plug_in(sim::SB_PRO2);
-    gen_sine();
-    output_of(main_test_dsp);
-
+// What each step wrote to the DSP and the mixer between its reset and its second of sound.
+std::vector<std::string> take_starts() {
+    std::erase_if(pc().log.events, [](const std::string& event) { return event.ends_with("?"); });
+    const std::string traffic = take_events({"dsp", "mixer", "rest"});
+    const std::string after_reset = "rest 3, ";
     std::vector<std::string> starts;
-    const std::string traffic = take_events({"dsp"});
-    for (size_t at = traffic.find(" d1"); at != std::string::npos; at = traffic.find(" d1", at + 1))
-        starts.push_back(traffic.substr(at + 1));
-    ASSERT_EQ(starts.size(), 28U);
-    const char* const expected[] = {"d1 14 00 00 40 e9 48 ff 01 90", "d1 14 00 00 40 d3 48 ff 00 90",
-                                    "d1 14 00 00 40 e9 48 ff 01 90", "d1 14 00 00 40 d3 48 ff 00 90",
-                                    "d1 40 e9 48 ff 01 90",          "d1 14 00 00 40 e9 48 fe 01 90",
-                                    "d1 40 e9 48 fe 01 90"};
-    for (size_t step = 0; step < 3 * std::size(expected); ++step)
-        EXPECT_EQ(starts[step].substr(0, strlen(expected[step / 3])), expected[step / 3]) << step;
+    for (size_t at = traffic.find(after_reset); at != std::string::npos; at = traffic.find(after_reset, at)) {
+        at += after_reset.size();
+        starts.push_back(traffic.substr(at, traffic.find(", rest 1000", at) - at));
+    }
+    return starts;
+}
+
+TEST_F(test_commands, every_dsp_step_starts_the_mode_that_its_label_names) {
+    const std::string stereo_on = "dsp d1, mixer 0e=02, dsp ";
+    const std::map<std::string, std::string> start_of_label = {
+        {"st-16-auto 44100/2/16", "dsp 41 ac 44 b6 30 ff 03"},
+        {"st-16-auto 44100/1/16", "dsp 41 ac 44 b6 10 ff 01"},
+        {"st-16-auto 44100/2/8", "dsp 41 ac 44 c6 20 ff 03"},
+        {"st-16-auto 44100/1/8", "dsp 41 ac 44 c6 00 ff 01"},
+        {"st-8-high 22050/1/8", stereo_on + "14 00 00 40 e9, mixer 0e=22, dsp 48 ff 01 90"},
+        {"st-8-high 11025/1/8", stereo_on + "14 00 00 40 d3, mixer 0e=22, dsp 48 ff 00 90"},
+        {"st-8-high 22050/1/8 no-stereo-init", stereo_on + "40 e9, mixer 0e=22, dsp 48 ff 01 90"},
+        {"st-8-high 22050/1/8 unaligned-chunk", stereo_on + "14 00 00 40 e9, mixer 0e=22, dsp 48 fe 01 90"},
+        {"st-8-high 22050/1/8 no-stereo-init+unaligned_chunks", stereo_on + "40 e9, mixer 0e=22, dsp 48 fe 01 90"},
+        {"mo-8-auto 11025/1/8 (filtered)", "dsp d1 40 a5, mixer 0e=00, dsp 48 7f 00 1c"},
+        {"mo-8-high 44100/1/8", "dsp d1 40 e9, mixer 0e=20, dsp 48 ff 01 90"},
+        {"mo-8-auto 22050/1/8", "dsp d1 40 d3, mixer 0e=20, dsp 48 ff 00 1c"},
+        {"mo-8-auto 11025/1/8", "dsp d1 40 a5, mixer 0e=20, dsp 48 7f 00 1c"},
+        {"mo-8-single 22050/1/8", "dsp d1 40 d3 14 ff 00"},
+        {"mo-8-single 11025/1/8", "dsp d1 40 a5 14 7f 00"},
+        {"mo-8-single 8000/1/8", "dsp d1 40 83 14 5f 00"},
+    };
+    // These steps of the two cards make up the whole test; the SB16's last five are also the SB Pro's.
+    for (const auto& [model, steps] : {std::pair{sim::SB16, 8U}, {sim::SB_PRO2, 28U}}) {
+        c = plug_in(model);
+        std::istringstream labels(output_of(main_test_dsp).out);
+        const std::vector<std::string> starts = take_starts();
+        std::string label;
+        for (size_t step = 0; step < steps; ++step) {
+            std::getline(labels, label);
+            if (label.ends_with(" left") || label.ends_with(" right"))
+                label.erase(label.rfind(' '));
+            EXPECT_EQ(starts.at(step), start_of_label.at(label)) << label << ", step " << step;
+        }
+    }
 }
 
 // DOSBox swaps these sides, so only the simulator can show that they are sent the right way round.
