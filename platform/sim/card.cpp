@@ -25,7 +25,7 @@ int sound_card::mixer_port(uint16_t port) const {
                                            : port - (model.mixer_base != 0 ? model.mixer_base : model.base);
 }
 
-std::vector<opl_chip*> sound_card::fm_chips_at(uint16_t port) {
+std::vector<opl_chip*> sound_card::fm_chips_wired_to(uint16_t port) {
     const int pair = port & ~1;
     const bool dual = model.fm == fm_chips::dual_opl2;
     if (model.fm != fm_chips::none && (pair == ADLIB || pair == model.base + MONO_FM))
@@ -33,6 +33,12 @@ std::vector<opl_chip*> sound_card::fm_chips_at(uint16_t port) {
     if ((dual || model.fm == fm_chips::opl3) && (pair == model.base || pair == model.base + UPPER_FM))
         return {dual && pair != model.base ? &right_fm : &first_fm};
     return {};
+}
+
+std::vector<opl_chip*> sound_card::fm_chips_at(uint16_t port) {
+    std::vector<opl_chip*> chips = fm_chips_wired_to(port);
+    std::erase_if(chips, [&](opl_chip* chip) { return chip == &right_fm ? model.right_fm_dead : model.left_fm_dead; });
+    return chips;
 }
 
 int sound_card::fm_port(uint16_t port) const { return port % (model.fm == fm_chips::opl3 ? 4 : 2); }

@@ -20,6 +20,7 @@ public:
 
 private:
     [[nodiscard]] int mixer_port(uint16_t port) const;
+    std::vector<opl_chip*> fm_chips_wired_to(uint16_t port);
     std::vector<opl_chip*> fm_chips_at(uint16_t port);
     [[nodiscard]] int fm_port(uint16_t port) const;
 

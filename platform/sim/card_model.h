@@ -28,7 +28,9 @@ struct card_model {
     bool never_interrupts = false; // plays, but its line stays low
     bool babbles_at_reset = false; // offers a stray byte before its answer
     bool ready_in_reset = false;   // as some emulators are
-    int instant_blocks = 0;        // so many after a reset end as soon as they are ordered, as in some emulators
+    bool left_fm_dead = false;     // of a pair of OPL2s
+    bool right_fm_dead = false;
+    int instant_blocks = 0; // so many after a reset end as soon as they are ordered, as in some emulators
 };
 
 constexpr card_model SB1 = {.major = 1, .minor = 5, .fm = fm_chips::opl2};

@@ -155,6 +155,27 @@ TEST_F(detection, fm_chips_that_do_not_answer_or_have_no_port_stay_with_warnings
     }
 }
 
+TEST_F(detection, a_given_fm_pair_of_which_one_chip_answers_stays_with_warnings) {
+    const std::pair<bool card_model::*, const char*> cases[] = {
+        {&card_model::left_fm_dead,
+         "Warning: OPL L Reset failed.\nWarning: OPL versions (-1|2) do not match BLASTER variable (2|2).\n"},
+        {&card_model::right_fm_dead,
+         "Warning: OPL R Reset failed.\nWarning: OPL versions (2|-1) do not match BLASTER variable (2|2).\n"},
+    };
+    for (const auto& [dead_chip, warnings] : cases) {
+        EXPECT_EQ(detect(with(sim::SB_PRO1, dead_chip, true), "A220 I7 D1 T2").err, warnings);
+        EXPECT_TRUE(card.opl_left.avail && card.opl_right.avail);
+    }
+}
+
+TEST_F(detection, a_probed_fm_pair_of_which_one_chip_answers_is_no_pair) {
+    const output text = detect(with(sim::SB_PRO1, &card_model::right_fm_dead, true), nullptr);
+    EXPECT_THAT(text.out, HasSubstr("Probing OPL L 0x220: success\nOPL L Version: 2\nProbing OPL R 0x222: failed\n"));
+    EXPECT_EQ(card.opl.io, 0x228);
+    for (const opl_config& chip : {card.opl_left, card.opl_right})
+        EXPECT_THAT(chip, testing::FieldsAre(false, -1, -1));
+}
+
 TEST_F(detection, a_probe_that_finds_no_fm_chip_goes_no_further) {
     for (const auto& [major, probe] :
          {std::pair{0, "Probing OPL 0x228: failed\n"}, {3, "Probing OPL 0x220: failed\n"}}) {
